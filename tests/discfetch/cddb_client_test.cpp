@@ -33,6 +33,7 @@ class CddbClientTest : public ::testing::Test {
 
   bool Query() { return client_.QueryDisc(site_, kDiscId, kToc, matches_); }
   bool Read() { return client_.ReadEntry(site_, "rock", kDiscId, entry_); }
+  std::string Host() const { return "127.0.0.1:" + std::to_string(server_.Port()); }
 
   FakeCddbServer server_;
   TestClient client_;
@@ -52,10 +53,12 @@ TEST_F(CddbClientTest, QueryAndReadSendTheExactRequestsAndParseTheEntry) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0],
             "GET /~cddb/cddb.cgi?cmd=cddb+query+0501a302+2+150+15787+421&hello=jean_paul+"
-            "pc_salon+Orvella+6.4.0&proto=5 HTTP/1.0\r\n\r\n");
+            "pc_salon+Orvella+6.4.0&proto=6 HTTP/1.0\r\nHost: " +
+                Host() + "\r\n\r\n");
   EXPECT_EQ(requests[1],
             "GET /~cddb/cddb.cgi?cmd=cddb+read+rock+0501a302&hello=jean_paul+pc_salon+"
-            "Orvella+6.4.0&proto=5 HTTP/1.0\r\n\r\n");
+            "Orvella+6.4.0&proto=6 HTTP/1.0\r\nHost: " +
+                Host() + "\r\n\r\n");
 }
 
 TEST_F(CddbClientTest, SitesAndStatusAreFetched) {
@@ -77,7 +80,7 @@ TEST_F(CddbClientTest, ProxyRequestsKeepTheServerPortAndAuthenticate) {
   ASSERT_TRUE(Query());
   EXPECT_EQ(server_.Requests()[0],
             "GET http://cddb.example:8880/~cddb/cddb.cgi?cmd=cddb+query+0501a302+2+150+15787+"
-            "421&hello=jean_paul+pc_salon+Orvella+6.4.0&proto=5 HTTP/1.0\r\n"
+            "421&hello=jean_paul+pc_salon+Orvella+6.4.0&proto=6 HTTP/1.0\r\n"
             "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
             "Host: cddb.example:8880\r\n\r\n");
 }
@@ -107,12 +110,13 @@ TEST_F(CddbClientTest, NoMatchAndOtherCodesFailTheQuery) {
                            {"500 Internal error\r\n"},
                            {"\x01\x02garbage without lines"}});
   EXPECT_FALSE(Query());
-  EXPECT_EQ(client_.LastError(), CddbError::kNone) << "no match is an answer";
+  EXPECT_EQ(client_.LastError(), CddbError::kNoMatch) << "no match is an answer";
   ASSERT_TRUE(Query());
   ASSERT_EQ(matches_.size(), 3u);
   EXPECT_EQ(matches_[2].matchArtist, "D");
   EXPECT_FALSE(Query());
-  EXPECT_EQ(client_.LastError(), CddbError::kProtocol);
+  EXPECT_EQ(client_.LastError(), CddbError::kRefused);
+  EXPECT_EQ(client_.ServerLine(), "500 Internal error");
   EXPECT_FALSE(Query()) << "garbage never completes: the server closes";
 }
 
